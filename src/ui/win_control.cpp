@@ -1,0 +1,241 @@
+#include "ui/win_control.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "ui/errors.h"
+#include "ui/form.h"
+
+namespace ui {
+namespace {
+
+// Handles of the library's own windows start far above the window system's
+// ids, so the two never meet.
+constexpr HWND kFirstHandle = HWND{1} << 40;
+HWND next_handle = kFirstHandle;
+
+std::unordered_map<HWND, TWinControl*>& HandleTable() {
+  static std::unordered_map<HWND, TWinControl*> table;
+  return table;
+}
+
+int Right(const TControl* c) { return c->Left() + c->Width(); }
+int Bottom(const TControl* c) { return c->Top() + c->Height(); }
+
+// Whether a comes before b in the order its alignment lays them out.
+bool AlignsBefore(TAlign align, const TControl* a, const TControl* b) {
+  switch (align) {
+    case TAlign::alTop:
+      return a->Top() < b->Top();
+    case TAlign::alBottom:
+      return Bottom(a) > Bottom(b);
+    case TAlign::alLeft:
+      return a->Left() < b->Left();
+    case TAlign::alRight:
+      return Right(a) > Right(b);
+    default:
+      return false;
+  }
+}
+
+bool Contains(const TControl* c, int x, int y) {
+  return x >= c->Left() && y >= c->Top() && x < Right(c) && y < Bottom(c);
+}
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  destroying_ = true;
+  DestroyComponents();
+  // A windowed control takes its child controls with it.
+  while (!controls_.empty()) delete controls_.back();
+  if (handle_ != 0) HandleTable().erase(handle_);
+}
+
+HWND TWinControl::Handle() {
+  if (handle_ == 0) {
+    handle_ = next_handle++;
+    HandleTable()[handle_] = this;
+  }
+  return handle_;
+}
+
+TWinControl* TWinControl::FromHandle(HWND handle) {
+  auto found = HandleTable().find(handle);
+  return found == HandleTable().end() ? nullptr : found->second;
+}
+
+platform::ChildArea& TWinControl::NativeArea() {
+  if (area_ == nullptr) {
+    TForm* form = ParentForm();
+    if (form == nullptr) throw Exception("Control '" + Name() + "' has no parent window");
+    area_ = form->NativeWindow().CreateChildArea();
+    UpdateNativeArea();
+  }
+  return *area_;
+}
+
+void TWinControl::UpdateNativeArea() {
+  if (area_ == nullptr) return;
+  const TPoint origin = WindowOrigin();
+  area_->SetBounds({origin.X, origin.Y, Width(), Height()});
+  area_->SetVisible(Showing());
+}
+
+void TWinControl::PlacementChanged() {
+  UpdateNativeArea();
+  for (TControl* child : controls_) child->PlacementChanged();
+}
+
+void TWinControl::SetVisible(bool visible) {
+  TControl::SetVisible(visible);
+  PlacementChanged();
+}
+
+void TWinControl::SetWindowRegion(std::optional<Region> region) {
+  region_ = std::move(region);
+  Invalidate();
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  control->parent_ = this;
+  control->PlacementChanged();
+  control->Invalidate();
+  if (control->Align() != TAlign::alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  auto found = std::find(controls_.begin(), controls_.end(), control);
+  if (found == controls_.end()) return;
+  control->Invalidate();
+  controls_.erase(found);
+  control->parent_ = nullptr;
+  if (control->Align() != TAlign::alNone && control->Visible() && !destroying_) Realign();
+}
+
+platform::Rect TWinControl::AlignRect() const { return {0, 0, Width(), Height()}; }
+
+void TWinControl::Realign() {
+  if (aligning_ || Loading()) return;
+  aligning_ = true;
+  platform::Rect space = AlignRect();
+  for (TAlign align : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,
+                       TAlign::alClient}) {
+    AlignGroup(align, space);
+  }
+  aligning_ = false;
+}
+
+void TWinControl::AlignGroup(TAlign align, platform::Rect& space) {
+  std::vector<TControl*> group;
+  for (TControl* c : controls_) {
+    if (c->Align() == align && c->Visible()) group.push_back(c);
+  }
+  std::stable_sort(group.begin(), group.end(),
+                   [align](const TControl* a, const TControl* b) { return AlignsBefore(align, a, b); });
+  for (TControl* c : group) {
+    space.width = std::max(0, space.width);
+    space.height = std::max(0, space.height);
+    const int w = std::min(c->Width(), space.width);
+    const int h = std::min(c->Height(), space.height);
+    switch (align) {
+      case TAlign::alTop:
+        c->SetAlignedBounds({space.x, space.y, space.width, c->Height()});
+        space.y += h;
+        space.height -= h;
+        break;
+      case TAlign::alBottom:
+        c->SetAlignedBounds({space.x, space.y + space.height - c->Height(), space.width, c->Height()});
+        space.height -= h;
+        break;
+      case TAlign::alLeft:
+        c->SetAlignedBounds({space.x, space.y, c->Width(), space.height});
+        space.x += w;
+        space.width -= w;
+        break;
+      case TAlign::alRight:
+        c->SetAlignedBounds({space.x + space.width - c->Width(), space.y, c->Width(), space.height});
+        space.width -= w;
+        break;
+      default:
+        c->SetAlignedBounds(space);
+        break;
+    }
+  }
+}
+
+void TWinControl::Resized() {
+  Realign();
+  TControl::Resized();
+}
+
+bool TWinControl::HitTest(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return false;
+  return !region_ || region_->Contains(x, y);
+}
+
+TControl* TWinControl::ControlAt(int x, int y, const TControl* capture) {
+  for (TControl* c : controls_) {
+    if (!c->IsWindowed() || !c->Visible() || !c->Enabled()) continue;
+    auto* child = static_cast<TWinControl*>(c);
+    if (child->HitTest(x - c->Left(), y - c->Top())) {
+      return child->ControlAt(x - c->Left(), y - c->Top(), capture);
+    }
+  }
+  if (capture != this) {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+      TControl* c = *it;
+      if (!c->IsWindowed() && c->Visible() && c->Enabled() && Contains(c, x, y)) return c;
+    }
+  }
+  return this;
+}
+
+namespace {
+
+void ClipToRegion(cairo_t* cr, const Region& region) {
+  for (const platform::Span& s : region.spans) cairo_rectangle(cr, s.x0, s.y, s.x1 - s.x0, 1);
+  cairo_clip(cr);
+}
+
+bool Intersects(cairo_t* cr, const TControl* c) {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return c->Left() < x2 && Right(c) > x1 && c->Top() < y2 && Bottom(c) > y1;
+}
+
+void PaintChild(cairo_t* cr, TControl* c) {
+  if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0 || !Intersects(cr, c)) return;
+  cairo_save(cr);
+  cairo_translate(cr, c->Left(), c->Top());
+  if (c->IsWindowed()) {
+    static_cast<TWinControl*>(c)->PaintTree(cr);
+  } else {
+    cairo_rectangle(cr, 0, 0, c->Width(), c->Height());
+    cairo_clip(cr);
+    c->Paint(cr);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void TWinControl::PaintTree(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, Width(), Height());
+  cairo_clip(cr);
+  if (region_) ClipToRegion(cr, *region_);
+  Paint(cr);
+  for (TControl* c : controls_) {
+    if (!c->IsWindowed()) PaintChild(cr, c);
+  }
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if ((*it)->IsWindowed()) PaintChild(cr, *it);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace ui
