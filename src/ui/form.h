@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/errors.h"
 #include "ui/mouse_router.h"
 #include "ui/win_control.h"
 

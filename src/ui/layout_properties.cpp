@@ -3,8 +3,10 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 #include "ui/errors.h"
+#include "ui/events.h"
 #include "ui/form.h"
 #include "ui/image_button.h"
 #include "ui/image_list.h"
@@ -59,11 +61,20 @@ Setter Fixed(const std::string& only) {
   };
 }
 
+template <typename T>
+bool IsA(TComponent& component) {
+  if constexpr (std::is_same_v<T, TComponent>) {
+    return true;
+  } else {
+    return dynamic_cast<T*>(&component) != nullptr;
+  }
+}
+
 class Table {
  public:
   template <typename T>
   void Add(const std::string& name, std::function<void(T&, const LayoutValue&, TForm&)> set) {
-    entries_.emplace(name, Property{[](TComponent& c) { return dynamic_cast<T*>(&c) != nullptr; },
+    entries_.emplace(name, Property{[](TComponent& c) { return IsA<T>(c); },
                                     [set](TComponent& c, const LayoutValue& v, TForm& f) {
                                       set(dynamic_cast<T&>(c), v, f);
                                     }});

@@ -19,6 +19,7 @@ class TWinControl : public TControl {
   ~TWinControl() override;
 
   bool IsWindowed() const override { return true; }
+  void SetVisible(bool visible) override;
   const std::vector<TControl*>& Controls() const { return controls_; }
   int ControlCount() const { return static_cast<int>(controls_.size()); }
 
@@ -48,7 +49,6 @@ class TWinControl : public TControl {
  protected:
   void Resized() override;
   void PlacementChanged() override;
-  void SetVisible(bool visible) override;
 
  private:
   friend class TControl;

@@ -1,0 +1,3 @@
+#include "app/home_page.h"
+
+const char* const kHomePageAddress = TESSALY_HOME_URL;

@@ -1,0 +1,4 @@
+// The address the first tab opens, compiled in.
+#pragma once
+
+extern const char* const kHomePageAddress;
