@@ -109,6 +109,7 @@ class TForm1 : public ui::TForm {
 
   ui::TWebBrowser* OpenTabObjects(const std::string& Caption);
   void ApplyWidthRuleOnAdding(int32_t Count);
+  void SetTabWidths(int Width);
   void DropUnfinishedTab();
   void SetWindowRegion(int Corner);
   void RegisterHandlers();

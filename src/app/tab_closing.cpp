@@ -1,15 +1,10 @@
 // Closing tabs: a close request is carried out from the message loop, after
 // the click or double-click that asked for it has been handled.
-#include <algorithm>
-
 #include "app/Unit1.h"
+#include "app/tab_widths.h"
 #include "ui/application.h"
 
 using namespace ui;
-
-namespace {
-constexpr int kFullTabWidth = 120;
-}
 
 void TForm1::TabDblClick(TObject* Sender) {
   const int32_t index = static_cast<int32_t>(as<TRzPanel>(Sender)->Tag());
@@ -50,9 +45,6 @@ void TForm1::CloseTab(int32_t Index) {
 }
 
 void TForm1::LayoutTabs() {
-  const int avail = Panel4->Width() - 5;
-  const int32_t n = FTabCount;
-  if (n == 0) return;
-  const int width = avail < n * kFullTabWidth ? avail / n : kFullTabWidth;
-  for (TRzPanel* tab : FTabs) tab->SetWidth(width);
+  if (FTabCount == 0) return;
+  SetTabWidths(SharedTabWidth(Panel4->Width(), FTabCount));
 }

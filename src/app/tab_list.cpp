@@ -1,13 +1,13 @@
 // Opening and selecting tabs: a caption panel in the strip, its close
 // button, and its page in the page area.
 #include "app/Unit1.h"
+#include "app/tab_widths.h"
 #include "ui/text.h"
 
 using namespace ui;
 
 namespace {
 
-constexpr int kFullTabWidth = 120;
 constexpr TColor kCurrentTabColor = 0xFFFFFF;
 constexpr TColor kCurrentTabText = 0x054000;
 constexpr TColor kBackgroundTabColor = 0xE2EFF3;
@@ -100,12 +100,17 @@ void TForm1::DropUnfinishedTab() {
 }
 
 void TForm1::ApplyWidthRuleOnAdding(int32_t Count) {
-  const int avail = Panel4->Width() - 5;
-  if (avail >= Count * kFullTabWidth) {
+  if (TabsFit(Panel4->Width(), Count)) {
     FTabs[Count - 1]->SetWidth(kFullTabWidth);
-    return;
+  } else {
+    SetTabWidths(SharedTabWidth(Panel4->Width(), Count));
   }
-  for (int32_t i = 0; i < Count; ++i) FTabs[i]->SetWidth(avail / Count);
+}
+
+void TForm1::SetTabWidths(int Width) {
+  Panel4->DisableAlign();
+  for (TRzPanel* tab : FTabs) tab->SetWidth(Width);
+  Panel4->EnableAlign();
 }
 
 void TForm1::SelectTab(int32_t Index) {

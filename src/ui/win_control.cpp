@@ -118,8 +118,17 @@ void TWinControl::RemoveControl(TControl* control) {
 
 platform::Rect TWinControl::AlignRect() const { return {0, 0, Width(), Height()}; }
 
+void TWinControl::EnableAlign() {
+  if (--align_disabled_ == 0 && align_pending_) Realign();
+}
+
 void TWinControl::Realign() {
   if (aligning_ || Loading()) return;
+  if (align_disabled_ > 0) {
+    align_pending_ = true;
+    return;
+  }
+  align_pending_ = false;
   aligning_ = true;
   platform::Rect space = AlignRect();
   for (TAlign align : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,

@@ -34,6 +34,10 @@ class TWinControl : public TControl {
 
   // Lays out the aligned children: top, bottom, left, right, then client.
   void Realign();
+  // Between these two, changes of the children ask for one alignment only,
+  // made when the last EnableAlign comes.
+  void DisableAlign() { ++align_disabled_; }
+  void EnableAlign();
   // The rectangle aligned children share.
   virtual platform::Rect AlignRect() const;
 
@@ -63,6 +67,8 @@ class TWinControl : public TControl {
   std::unique_ptr<platform::ChildArea> area_;
   bool aligning_ = false;
   bool destroying_ = false;
+  int align_disabled_ = 0;
+  bool align_pending_ = false;
 };
 
 }  // namespace ui
