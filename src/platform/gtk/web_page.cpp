@@ -3,12 +3,10 @@
 #include <cstdio>
 
 #include "platform/gtk/callback_guard.h"
-#include "platform/gtk/utf16.h"
+#include "ui/text.h"
 
 namespace platform::gtk {
 namespace {
-
-constexpr uint32_t kInvalidArgument = 0x80070057u;  // E_INVALIDARG
 
 // A page with no size stays mapped, moved out of its area's sight: WebKit
 // slows the timers of an unmapped page to about one a second and stops its
@@ -19,6 +17,8 @@ Rect Placement(const Rect& inArea) {
   if (inArea.width <= 0 || inArea.height <= 0) return kParked;
   return inArea;
 }
+
+const char* UriOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 WebPage* Self(gpointer self) { return static_cast<WebPage*>(self); }
 
@@ -65,10 +65,14 @@ void WebPage::SetVisible(bool visible) { gtk_widget_set_visible(GTK_WIDGET(view_
 
 void WebPage::SetSilent(bool silent) { silent_.SetOn(silent); }
 
+// As a browser control does with a typed address: nothing gives a blank
+// page, and an address without a scheme is taken as a web address.
 void WebPage::Navigate(const std::u16string& address) {
-  const std::string uri = Utf8Of(address);
-  if (!g_uri_peek_scheme(uri.c_str())) {
-    throw Failure{kInvalidArgument, "not an absolute address: \"" + uri + "\""};
+  std::string uri = ui::FromUtf16(address);
+  if (uri.empty()) {
+    uri = "about:blank";
+  } else if (!g_uri_peek_scheme(uri.c_str())) {
+    uri = "http://" + uri;
   }
   webkit_web_view_load_uri(view_, uri.c_str());
 }
@@ -77,8 +81,8 @@ void WebPage::Stop() { webkit_web_view_stop_loading(view_); }
 
 std::u16string WebPage::LocationName() const {
   const char* title = webkit_web_view_get_title(view_);
-  if (title && *title) return Utf16Of(title);
-  return Utf16Of(webkit_web_view_get_uri(view_));
+  if (title && *title) return ui::ToUtf16(title);
+  return ui::ToUtf16(UriOrEmpty(webkit_web_view_get_uri(view_)));
 }
 
 // Only a page made while the library answers this very request is related to
@@ -122,7 +126,7 @@ gboolean WebPage::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
 void WebPage::OnTitleChanged(GObject*, GParamSpec*, gpointer self) {
   Shielded([&] {
     WebPage& page = *Self(self);
-    page.events_.TitleChanged(Utf16Of(webkit_web_view_get_title(page.view_)));
+    page.events_.TitleChanged(ui::ToUtf16(UriOrEmpty(webkit_web_view_get_title(page.view_))));
   });
 }
 
