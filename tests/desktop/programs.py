@@ -5,8 +5,8 @@ import subprocess
 
 from waiting import wait_until
 
-# Variables that would point the program at folders outside its fresh home.
-_OUTSIDE_FOLDERS = ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+# Variables that would point the program at state outside its fresh folders.
+_OUTSIDE_STATE = ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
                     "DBUS_SESSION_BUS_ADDRESS")
 
 
@@ -15,7 +15,7 @@ class Program:
         self.home = _new_folder(folder, "home")
         self.tmpdir = _new_folder(folder, "tmp")
         self.log_path = os.path.join(folder, "output.log")
-        env = {name: value for name, value in env.items() if name not in _OUTSIDE_FOLDERS}
+        env = {name: value for name, value in env.items() if name not in _OUTSIDE_STATE}
         env.update(HOME=self.home, TMPDIR=self.tmpdir, GDK_BACKEND="x11", NO_AT_BRIDGE="1",
                    XDG_RUNTIME_DIR=_new_folder(folder, "runtime"))
         with open(self.log_path, "wb") as log:
