@@ -80,7 +80,7 @@ platform::ChildArea& TWinControl::NativeArea() {
 void TWinControl::UpdateNativeArea() {
   if (area_ == nullptr) return;
   const TPoint origin = WindowOrigin();
-  area_->SetBounds({origin.X, origin.Y, Width(), Height()});
+  area_->SetBounds({origin.X, origin.Y, std::max(0, Width()), std::max(0, Height())});
   area_->SetVisible(Showing());
 }
 
@@ -145,29 +145,27 @@ void TWinControl::AlignGroup(TAlign align, platform::Rect& space) {
   }
   std::stable_sort(group.begin(), group.end(),
                    [align](const TControl* a, const TControl* b) { return AlignsBefore(align, a, b); });
+  // Each control takes its whole size off the space, which runs negative
+  // when they do not fit: the controls after it then lie past the edge.
   for (TControl* c : group) {
-    space.width = std::max(0, space.width);
-    space.height = std::max(0, space.height);
-    const int w = std::min(c->Width(), space.width);
-    const int h = std::min(c->Height(), space.height);
     switch (align) {
       case TAlign::alTop:
         c->SetAlignedBounds({space.x, space.y, space.width, c->Height()});
-        space.y += h;
-        space.height -= h;
+        space.y += c->Height();
+        space.height -= c->Height();
         break;
       case TAlign::alBottom:
         c->SetAlignedBounds({space.x, space.y + space.height - c->Height(), space.width, c->Height()});
-        space.height -= h;
+        space.height -= c->Height();
         break;
       case TAlign::alLeft:
         c->SetAlignedBounds({space.x, space.y, c->Width(), space.height});
-        space.x += w;
-        space.width -= w;
+        space.x += c->Width();
+        space.width -= c->Width();
         break;
       case TAlign::alRight:
         c->SetAlignedBounds({space.x + space.width - c->Width(), space.y, c->Width(), space.height});
-        space.width -= w;
+        space.width -= c->Width();
         break;
       default:
         c->SetAlignedBounds(space);
