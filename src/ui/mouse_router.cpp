@@ -75,14 +75,16 @@ void MouseRouter::Released(platform::Button button, int x, int y, unsigned modif
   TControl* target = TargetAt(x, y);
   const TMouseButton mouseButton = ToMouseButton(button);
   const TPoint p = Local(target, x, y);
-  current_ = target;
+  bool clicks = false;
   if (mouseButton == TMouseButton::mbLeft) {
     capture_ = nullptr;
     const bool inside = p.X >= 0 && p.Y >= 0 && p.X < target->Width() && p.Y < target->Height();
-    if (clicked_ == target && inside) target->Click();
+    clicks = clicked_ == target && inside;
     clicked_ = nullptr;
   }
-  if (current_ != nullptr) target->MouseUp(mouseButton, ToShift(modifiers), p.X, p.Y);
+  current_ = target;
+  target->MouseUp(mouseButton, ToShift(modifiers), p.X, p.Y);
+  if (clicks && current_ != nullptr) target->Click();  // unless MouseUp freed it
   current_ = nullptr;
   UpdateUnderPointer();
 }
