@@ -11,7 +11,6 @@ namespace ui {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
-  if (TForm* form = ParentForm(); form != nullptr && form != this) form->Router().Forget(this);
   if (parent_ != nullptr) parent_->RemoveControl(this);
 }
 

@@ -34,6 +34,14 @@ TPoint Local(const TControl* control, int x, int y) {
   return {x - origin.X, y - origin.Y};
 }
 
+// Whether control is root or lies inside it.
+bool Within(const TControl* control, const TControl* root) {
+  for (const TControl* c = control; c != nullptr; c = c->Parent()) {
+    if (c == root) return true;
+  }
+  return false;
+}
+
 void CollectTabStops(TWinControl* parent, std::vector<TControl*>& stops) {
   for (TControl* c : parent->Controls()) {
     if (!c->Showing() || !c->Enabled()) continue;
@@ -154,11 +162,9 @@ void MouseRouter::MoveFocus(bool forward) {
 }
 
 void MouseRouter::Forget(const TControl* control) {
-  if (capture_ == control) capture_ = nullptr;
-  if (clicked_ == control) clicked_ = nullptr;
-  if (under_ == control) under_ = nullptr;
-  if (focused_ == control) focused_ = nullptr;
-  if (current_ == control) current_ = nullptr;
+  for (TControl** held : {&capture_, &clicked_, &under_, &focused_, &current_}) {
+    if (Within(*held, control)) *held = nullptr;
+  }
 }
 
 }  // namespace ui

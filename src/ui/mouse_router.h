@@ -22,7 +22,8 @@ class MouseRouter {
   // Compares the control under the pointer with the one seen last, as the
   // message loop does when it has nothing else to do.
   void Idle();
-  // The control is going away: drop every reference to it.
+  // The control leaves the form, freed or taken out: drop every reference
+  // to it and to the controls inside it.
   void Forget(const TControl* control);
 
   TControl* Capture() const { return capture_; }

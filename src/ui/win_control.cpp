@@ -110,6 +110,7 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
   auto found = std::find(controls_.begin(), controls_.end(), control);
   if (found == controls_.end()) return;
+  if (TForm* form = ParentForm()) form->Router().Forget(control);
   control->Invalidate();
   controls_.erase(found);
   control->parent_ = nullptr;
