@@ -1,6 +1,7 @@
 #include "ui/web_browser.h"
 
 #include "ui/errors.h"
+#include "ui/events.h"
 
 namespace ui {
 namespace {
@@ -72,8 +73,13 @@ std::u16string TWebBrowser::LocationName() const {
 platform::Page* TWebBrowser::NewWindowRequested() {
   IDispatch* answer = nullptr;
   WordBool cancel = false;
-  Fire(OnNewWindow2, this, answer, cancel);
-  if (cancel || answer == nullptr) return nullptr;
+  bool handled = false;
+  // A handler that raises drops the request, whatever it answered before.
+  Guarded([&] {
+    if (OnNewWindow2) OnNewWindow2(this, answer, cancel);
+    handled = true;
+  });
+  if (!handled || cancel || answer == nullptr) return nullptr;
   return answer->NativePage();
 }
 
