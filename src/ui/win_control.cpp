@@ -130,13 +130,18 @@ void TWinControl::Realign() {
     return;
   }
   align_pending_ = false;
-  aligning_ = true;
+  // Cleared however the alignment ends, so a child that fails to take its
+  // place does not leave this control unable to align again.
+  struct AligningScope {
+    bool& flag;
+    explicit AligningScope(bool& f) : flag(f) { flag = true; }
+    ~AligningScope() { flag = false; }
+  } scope(aligning_);
   platform::Rect space = AlignRect();
   for (TAlign align : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,
                        TAlign::alClient}) {
     AlignGroup(align, space);
   }
-  aligning_ = false;
 }
 
 void TWinControl::AlignGroup(TAlign align, platform::Rect& space) {
