@@ -2,6 +2,7 @@
 // controls leave, bevel insets, the order within a group, form constraints
 // and when OnResize fires.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct WindowSize {
   int height;
 };
 
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+
 class WindowTreeGeometry : public AlignmentTest,
                            public ::testing::WithParamInterface<WindowSize> {};
 
@@ -99,7 +102,11 @@ TEST_P(WindowTreeGeometry, FollowsAResizeOfTheForm) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowTreeGeometry,
                          ::testing::Values(WindowSize{1000, 700}, WindowSize{1920, 1040},
-                                           WindowSize{150, 29}));
+                                           WindowSize{150, 29}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 TEST_F(AlignmentTest, ShowingAHiddenBarMovesWhatIsBelowItByItsHeight) {
   const WindowTree t = MakeWindowTree(1000, 700);
