@@ -127,7 +127,9 @@ void MouseRouter::KeyPressed(platform::Key key) {
   switch (key) {
     case platform::Key::Space:
     case platform::Key::Enter:
-      if (focused_ != nullptr) focused_->KeyClick();
+      // A control that no longer shows, such as a window button hidden by
+      // its own click, takes no keys.
+      if (focused_ != nullptr && focused_->Showing()) focused_->KeyClick();
       break;
     case platform::Key::Tab:
       MoveFocus(true);
