@@ -81,21 +81,17 @@ using platform::headless::Point;
 // Where the main window's parts lie, in window pixels, for a window w wide
 // and h high with the status bar hidden.
 namespace layout {
-constexpr Rect kDesigned{156, 65, 1000, 700};
-constexpr Point kTitleBarMargin{8, 15};  // on the title bar, left of the title text
-constexpr Point kOnTitleText{400, 15};
+constexpr Rect kDesigned{156, 65, 1000, 700};  // on the screen, where a restore puts it
+constexpr Point kTitleBarMargin{8, 15};        // on the title bar, left of the title text
 constexpr int kButtonTop = 4;
 constexpr int BtnMiniLeft(int w) { return w - 116; }
 constexpr int BtnMaxLeft(int w) { return w - 83; }
 constexpr int BtnCloseLeft(int w) { return w - 55; }
-constexpr Point BeforeButtons(int w) { return {w - 140, 15}; }  // on the buttons' panel
-constexpr int kTabsLeft = 5;                                    // inside the tab strip's bevel
+constexpr int kTabsLeft = 5;  // inside the tab strip's bevel
 constexpr int kTabsTop = 32;
-constexpr int kTabHeight = 22;
 constexpr int kCloseButtonTop = 4;  // in its tab
-constexpr int StripWidth(int w) { return w - 8; }
 constexpr Size PageArea(int w, int h) { return {w - 8, h - 59}; }
-constexpr Rect kParked{-999, -999, 0, 0};
+constexpr Rect kParked{-999, -999, 0, 0};  // a background page, in the page area
 }  // namespace layout
 
 // Colours as the window's pictures give them, 0x00RRGGBB.
