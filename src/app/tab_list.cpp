@@ -27,7 +27,6 @@ void TForm1::AddTab(const std::string& Caption, const std::optional<std::u16stri
   page->SetWidth(Panel11->Width());
   page->SetHeight(Panel11->Height());
   if (Address) page->Navigate(*Address);
-  page->SetTag(index);
   SelectTab(index);
 }
 
@@ -78,6 +77,9 @@ TWebBrowser* TForm1::OpenTabObjects(const std::string& Caption) {
     TWebBrowser* page = FPages.back();
     page->SetSilent(true);
     page->SetParentWindow(Panel11->Handle());
+    // Tagged as soon as it exists, so that a page refusing its address still
+    // carries its tab's index and is sized with its tab.
+    page->SetTag(n - 1);
     return page;
   } catch (...) {
     DropUnfinishedTab();
