@@ -2,6 +2,7 @@
 
 import os
 import select
+import time
 
 from waiting import DEFAULT_TIMEOUT_SECONDS
 
@@ -23,8 +24,13 @@ def start_xvfb(processes, width, height, log):
 
 
 def _read_display_number(read_end, process):
-    ready, _, _ = select.select([read_end], [], [], DEFAULT_TIMEOUT_SECONDS)
-    number = os.read(read_end, 32).decode().strip() if ready else ""
-    if not number:
-        raise RuntimeError(f"Xvfb did not start (exit status {process.poll()})")
-    return int(number)
+    # Xvfb writes the number, then a newline, and dies if the pipe closes between the two.
+    deadline = time.monotonic() + DEFAULT_TIMEOUT_SECONDS
+    text = b""
+    while not text.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+        chunk = os.read(read_end, 32) if ready else b""
+        if not chunk:
+            raise RuntimeError(f"Xvfb did not start (exit status {process.poll()})")
+        text += chunk
+    return int(text)
