@@ -54,30 +54,45 @@ class X11Tools:
 
     # Input
 
+    def pointer(self):
+        """Where the pointer is, in root-window pixels."""
+        fields = dict(line.split("=", 1) for line in
+                      self.tool("xdotool", "getmouselocation", "--shell").split())
+        return int(fields["X"]), int(fields["Y"])
+
     def move(self, x, y):
-        self.tool("xdotool", "mousemove", "--sync", x, y)
+        if self.pointer() != (x, y):
+            self.tool("xdotool", "mousemove", "--sync", x, y)
 
     def click(self, x, y, button=1):
-        self.tool("xdotool", "mousemove", "--sync", x, y, "click", button)
+        self.tool("xdotool", *self._pointer_to(x, y), "click", button)
 
     def double_click(self, x, y, button=1):
-        self.tool("xdotool", "mousemove", "--sync", x, y,
+        self.tool("xdotool", *self._pointer_to(x, y),
                   "click", "--repeat", 2, "--delay", DOUBLE_CLICK_GAP_MS, button)
 
     def press(self, x, y, button=1):
-        self.tool("xdotool", "mousemove", "--sync", x, y, "mousedown", button)
+        self.tool("xdotool", *self._pointer_to(x, y), "mousedown", button)
 
     def release(self, x, y, button=1):
-        self.tool("xdotool", "mousemove", "--sync", x, y, "mouseup", button)
+        self.tool("xdotool", *self._pointer_to(x, y), "mouseup", button)
 
     def drag(self, start, end, steps=10, button=1):
         """Presses at start, moves to end in even steps, and releases there."""
-        argv = ["xdotool", "mousemove", "--sync", *start, "mousedown", button]
+        argv = ["xdotool", *self._pointer_to(*start), "mousedown", button]
+        last = tuple(start)
         for step in range(1, steps + 1):
-            x = start[0] + (end[0] - start[0]) * step // steps
-            y = start[1] + (end[1] - start[1]) * step // steps
-            argv += ["sleep", DRAG_STEP_PAUSE_SECONDS, "mousemove", "--sync", x, y]
+            point = (start[0] + (end[0] - start[0]) * step // steps,
+                     start[1] + (end[1] - start[1]) * step // steps)
+            if point != last:
+                argv += ["sleep", DRAG_STEP_PAUSE_SECONDS, "mousemove", "--sync", *point]
+            last = point
         self.tool(*argv, "mouseup", button)
+
+    def _pointer_to(self, x, y):
+        """xdotool's words that move the pointer to x, y and wait until it is there;
+        none when it is there already, as xdotool would wait 15 s for it to move."""
+        return [] if self.pointer() == (x, y) else ["mousemove", "--sync", x, y]
 
     def key(self, *keys):
         """Presses and releases each key in turn, in xdotool's names: "Return", "ctrl+w"."""
