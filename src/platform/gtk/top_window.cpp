@@ -11,7 +11,8 @@ namespace platform::gtk {
 namespace {
 
 constexpr int kCanvasEvents = GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                              GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK;
+                              GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK |
+                              GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK;
 
 cairo_region_t* RegionOf(const Shape& shape) {
   cairo_region_t* region = cairo_region_create();
@@ -59,6 +60,7 @@ void TopWindow::ConnectSignals() {
   g_signal_connect(canvas_, "button-press-event", G_CALLBACK(OnButtonPress), this);
   g_signal_connect(canvas_, "button-release-event", G_CALLBACK(OnButtonRelease), this);
   g_signal_connect(canvas_, "motion-notify-event", G_CALLBACK(OnMotion), this);
+  g_signal_connect(canvas_, "enter-notify-event", G_CALLBACK(OnEnter), this);
   g_signal_connect(canvas_, "leave-notify-event", G_CALLBACK(OnLeave), this);
   g_signal_connect(canvas_, "key-press-event", G_CALLBACK(OnKeyPress), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
@@ -142,6 +144,18 @@ gboolean TopWindow::OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
                          ModifiersOf(event->state));
   });
   return TRUE;
+}
+
+// A pointer that jumps onto the window, from outside it or from a page above
+// it, may bring no motion: its entry is the move to where it came in.
+gboolean TopWindow::OnEnter(GtkWidget*, GdkEventCrossing* event, gpointer self) {
+  if (event->detail == GDK_NOTIFY_INFERIOR) return FALSE;
+  Shielded([&] {
+    TopWindow& window = *Self(self);
+    window.events_.Moved(window.WindowX(event->x_root), window.WindowY(event->y_root),
+                         ModifiersOf(event->state));
+  });
+  return FALSE;
 }
 
 gboolean TopWindow::OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer self) {

@@ -38,6 +38,7 @@ class TopWindow final : public Window {
   static gboolean OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
   static gboolean OnButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
   static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
+  static gboolean OnEnter(GtkWidget*, GdkEventCrossing* event, gpointer self);
   static gboolean OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer self);
   static gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
