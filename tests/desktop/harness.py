@@ -23,8 +23,10 @@ import sys
 import tempfile
 import urllib.parse
 
+from game_pages import game_page, reports_from
 from geometry import Rect
 from loopback_server import LoopbackServer, Page, attachment, auth_challenge
+from main_window import MainWindow
 from pictures import Picture
 from processes import Processes
 from programs import Program
@@ -32,8 +34,8 @@ from waiting import wait_until
 from x11_tools import X11Tools
 from xvfb import start_xvfb
 
-__all__ = ["DOCK_COLOR", "Desktop", "LoopbackServer", "Page", "Picture", "Program", "Rect", "attachment",
-           "auth_challenge", "main", "wait_until"]
+__all__ = ["DOCK_COLOR", "Desktop", "LoopbackServer", "MainWindow", "Page", "Picture", "Program", "Rect",
+           "attachment", "auth_challenge", "game_page", "main", "reports_from", "wait_until"]
 
 DOCK_COLOR = (0x30, 0x30, 0x30)
 _LOG_LINES_SHOWN = 40

@@ -100,10 +100,12 @@ class X11Tools:
 
     # Screenshots
 
-    def screenshot(self, name=None):
-        """Saves the whole screen as a PNG in the test's folder and reads it back."""
+    def screenshot(self, name=None, rect=None):
+        """Saves the whole screen, or only rect of it, as a PNG in the test's folder and
+        reads it back; its pixels count from rect's corner."""
         self._pictures_taken += 1
         name = name or f"screen-{self._pictures_taken:03d}"
         path = os.path.join(self._pictures_folder, f"{name}.png")
-        self.tool("import", "-window", "root", path)
+        crop = ["-crop", f"{rect.width}x{rect.height}+{rect.x}+{rect.y}", "+repage"] if rect else []
+        self.tool("import", "-window", "root", *crop, path)
         return Picture(path)

@@ -1,0 +1,31 @@
+"""Loopback pages that act like small games: a page of one colour whose timer reports
+its ticks, its animation frames and its size to the server, and which may open
+pop-ups as it loads."""
+
+import json
+
+REPORT_INTERVAL_MS = 100
+
+_SCRIPT = """
+const name = %(name)s;
+let ticks = 0, frames = 0;
+function countFrame() { frames++; requestAnimationFrame(countFrame); }
+requestAnimationFrame(countFrame);
+setInterval(() => fetch('/report?page=' + name + '&tick=' + ++ticks + '&frames=' + frames +
+                        '&width=' + innerWidth + '&height=' + innerHeight), %(interval)d);
+for (const address of %(popups)s) window.open(address, '_blank');
+"""
+
+
+def game_page(name, color, popups=()):
+    """The page's HTML; color is (red, green, blue); popups are addresses it opens."""
+    script = _SCRIPT % {"name": json.dumps(name), "interval": REPORT_INTERVAL_MS,
+                        "popups": json.dumps(list(popups))}
+    return (f"<!doctype html><title>{name}</title>"
+            f"<style>html {{ background: rgb{tuple(color)}; }}</style><script>{script}</script>")
+
+
+def reports_from(server, name):
+    """The reports of the page called name, in order, their numbers as ints."""
+    return [{key: int(value) for key, value in report.items() if key != "page"}
+            for report in server.reports() if report.get("page") == name]
