@@ -209,8 +209,18 @@ TControl* TWinControl::ControlAt(int x, int y, const TControl* capture) {
 
 namespace {
 
+// Rows in a run with the same span become one rectangle: cairo paints
+// through a clip of a few boxes far faster than through one box per row.
 void ClipToRegion(cairo_t* cr, const Region& region) {
-  for (const platform::Span& s : region.spans) cairo_rectangle(cr, s.x0, s.y, s.x1 - s.x0, 1);
+  const platform::Shape& spans = region.spans;
+  for (size_t first = 0, next = 1; first < spans.size(); first = next++) {
+    const platform::Span& s = spans[first];
+    while (next < spans.size() && spans[next].y == spans[next - 1].y + 1 &&
+           spans[next].x0 == s.x0 && spans[next].x1 == s.x1) {
+      ++next;
+    }
+    cairo_rectangle(cr, s.x0, s.y, s.x1 - s.x0, static_cast<double>(next - first));
+  }
   cairo_clip(cr);
 }
 
