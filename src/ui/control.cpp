@@ -56,7 +56,7 @@ void TControl::SetVisible(bool visible) {
 
 bool TControl::Showing() const {
   for (const TControl* c = this; c != nullptr; c = c->parent_) {
-    if (!c->visible_ && dynamic_cast<const TForm*>(c) == nullptr) return false;
+    if (!c->visible_ && c->AsForm() == nullptr) return false;
   }
   return true;
 }
@@ -117,7 +117,7 @@ void TControl::SetParent(TWinControl* parent) {
 TForm* TControl::ParentForm() const {
   const TControl* c = this;
   while (c->parent_ != nullptr) c = c->parent_;
-  return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+  return const_cast<TControl*>(c)->AsForm();
 }
 
 TPoint TControl::WindowOrigin() const {

@@ -86,6 +86,9 @@ class TControl : public TComponent {
   TPoint WindowOrigin() const;
 
   virtual bool IsWindowed() const { return false; }
+  // The control as a form, without a run-time type test: nullptr but for forms.
+  virtual TForm* AsForm() { return nullptr; }
+  virtual const TForm* AsForm() const { return nullptr; }
   void Invalidate();
   // Draws the control itself at its own origin, clipped to its bounds.
   virtual void Paint(cairo_t* cr);

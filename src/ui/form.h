@@ -23,6 +23,8 @@ class TForm : public TWinControl {
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
+  TForm* AsForm() override { return this; }
+  const TForm* AsForm() const override { return this; }
   void SetBounds(int left, int top, int width, int height) override;
   TFormBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TFormBorderStyle style) { border_style_ = style; }
