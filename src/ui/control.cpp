@@ -130,6 +130,10 @@ TPoint TControl::WindowOrigin() const {
 }
 
 void TControl::Invalidate() {
+  if (parent_ != nullptr && parent_->aligning_) {
+    parent_->InvalidateOnceWhileAligning();
+    return;
+  }
   TForm* form = ParentForm();
   if (form == nullptr || form == this || !Showing()) return;
   const TPoint origin = WindowOrigin();

@@ -117,6 +117,12 @@ void TWinControl::RemoveControl(TControl* control) {
   if (control->Align() != TAlign::alNone && control->Visible() && !destroying_) Realign();
 }
 
+void TWinControl::InvalidateOnceWhileAligning() {
+  if (invalidated_while_aligning_) return;
+  invalidated_while_aligning_ = true;
+  Invalidate();
+}
+
 platform::Rect TWinControl::AlignRect() const { return {0, 0, Width(), Height()}; }
 
 void TWinControl::EnableAlign() {
@@ -130,6 +136,7 @@ void TWinControl::Realign() {
     return;
   }
   align_pending_ = false;
+  invalidated_while_aligning_ = false;
   // Cleared however the alignment ends, so a child that fails to take its
   // place does not leave this control unable to align again.
   struct AligningScope {
@@ -149,8 +156,12 @@ void TWinControl::AlignGroup(TAlign align, platform::Rect& space) {
   for (TControl* c : controls_) {
     if (c->Align() == align && c->Visible()) group.push_back(c);
   }
-  std::stable_sort(group.begin(), group.end(),
-                   [align](const TControl* a, const TControl* b) { return AlignsBefore(align, a, b); });
+  const auto before = [align](const TControl* a, const TControl* b) {
+    return AlignsBefore(align, a, b);
+  };
+  if (!std::is_sorted(group.begin(), group.end(), before)) {
+    std::stable_sort(group.begin(), group.end(), before);
+  }
   // Each control takes its whole size off the space, which runs negative
   // when they do not fit: the controls after it then lie past the edge.
   for (TControl* c : group) {

@@ -59,6 +59,9 @@ class TWinControl : public TControl {
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void UpdateNativeArea();
+  // Children that change while this control aligns them all lie inside it:
+  // it is repainted whole, once, instead of each of them twice.
+  void InvalidateOnceWhileAligning();
   void AlignGroup(TAlign align, platform::Rect& space);
 
   std::vector<TControl*> controls_;
@@ -66,6 +69,7 @@ class TWinControl : public TControl {
   HWND handle_ = 0;
   std::unique_ptr<platform::ChildArea> area_;
   bool aligning_ = false;
+  bool invalidated_while_aligning_ = false;
   bool destroying_ = false;
   int align_disabled_ = 0;
   bool align_pending_ = false;
