@@ -91,6 +91,7 @@ void TControl::SetFont(const TFont& font) {
 }
 
 void TControl::SetFontColor(TColor color) {
+  if (!parent_font_ && font_.Color == color) return;
   TFont font = Font();
   font.Color = color;
   SetFont(font);
