@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,5 +244,16 @@ class ShellTest : public ::testing::Test {
   ShellPlatform* platform_ = nullptr;
   std::unique_ptr<ui::TApplication> application_;
 };
+
+namespace {
+
+// Table cases print as their name, not as raw bytes, in test listings.
+template <typename Case>
+  requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+}  // namespace
 
 }  // namespace shell_test
