@@ -50,6 +50,19 @@ enum Modifier : unsigned {
   kMiddleHeld = 1u << 5,
 };
 
+// The modifier bit that says the button is held.
+constexpr unsigned HeldBitOf(Button button) {
+  switch (button) {
+    case Button::Left:
+      return kLeftHeld;
+    case Button::Right:
+      return kRightHeld;
+    case Button::Middle:
+      return kMiddleHeld;
+  }
+  return 0;
+}
+
 enum class Key { Space, Enter, Tab, BackTab, Other };
 
 // Raised by a platform when a page operation fails: an HRESULT-style code and,

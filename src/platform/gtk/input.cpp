@@ -7,18 +7,6 @@
 namespace platform::gtk {
 namespace {
 
-unsigned HeldBitOf(Button button) {
-  switch (button) {
-    case Button::Left:
-      return kLeftHeld;
-    case Button::Right:
-      return kRightHeld;
-    case Button::Middle:
-      return kMiddleHeld;
-  }
-  return 0;
-}
-
 int IntSetting(const char* name) {
   int value = 0;
   g_object_get(gtk_settings_get_default(), name, &value, nullptr);

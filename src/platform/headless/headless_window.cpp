@@ -8,18 +8,6 @@ namespace platform::headless {
 
 namespace {
 
-unsigned HeldBit(Button button) {
-  switch (button) {
-    case Button::Left:
-      return kLeftHeld;
-    case Button::Right:
-      return kRightHeld;
-    case Button::Middle:
-      return kMiddleHeld;
-  }
-  return 0;
-}
-
 Point Between(Point from, Point to, int step, int steps) {
   return {from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps};
 }
@@ -78,7 +66,7 @@ void HeadlessWindow::RequestClose() { events_.CloseRequested(); }
 
 void HeadlessWindow::Click(int x, int y, Button button, unsigned modifiers) {
   Move(x, y, modifiers);
-  Press(button, x, y, 1, modifiers | HeldBit(button));
+  Press(button, x, y, 1, modifiers | HeldBitOf(button));
   Release(button, x, y, modifiers);
 }
 
