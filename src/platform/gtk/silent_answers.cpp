@@ -46,10 +46,13 @@ gboolean SilentAnswers::OnPrint(WebKitWebView*, WebKitPrintOperation*, gpointer 
   return IsOn(self);
 }
 
+// As when the user dismisses a log-in prompt: the request goes on without a
+// user name and the page gets the server's refusal (401 and its body).
+// Cancelling instead would fail the load as a network error.
 gboolean SilentAnswers::OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest* request,
                                        gpointer self) {
   if (!IsOn(self)) return FALSE;
-  webkit_authentication_request_cancel(request);
+  webkit_authentication_request_authenticate(request, nullptr);
   return TRUE;
 }
 
