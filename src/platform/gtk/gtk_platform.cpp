@@ -59,9 +59,26 @@ class DesktopPlatform final : public Platform {
   MessageLoop loop_;
 };
 
+// The caches that GTK, Mesa and GStreamer would keep under ~/.cache, while the
+// program writes nothing to the disk. Set before GTK and the web engine start,
+// whose processes inherit them, and only where the user has set nothing.
+void KeepCachesOffTheDisk() {
+  // GSettings keeps its settings in memory instead of dconf's database.
+  g_setenv("GSETTINGS_BACKEND", "memory", FALSE);
+  // Mesa keeps no compiled shaders between runs.
+  g_setenv("MESA_SHADER_CACHE_DISABLE", "true", FALSE);
+  // GStreamer looks for its plugin registry at a path that cannot exist, even
+  // for root, so it builds the registry in memory on each start and cannot
+  // write it anywhere.
+  if (g_getenv("GST_REGISTRY_1_0") == nullptr) {
+    g_setenv("GST_REGISTRY", "/dev/null/gstreamer-registry.bin", FALSE);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Platform> MakePlatform(int& argc, char**& argv) {
+  KeepCachesOffTheDisk();
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(&argc, &argv)) throw std::runtime_error("cannot open the X display");
   return std::make_unique<DesktopPlatform>();
