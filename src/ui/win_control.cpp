@@ -90,6 +90,7 @@ void TWinControl::PlacementChanged() {
 }
 
 void TWinControl::SetVisible(bool visible) {
+  if (visible == Visible()) return;
   TControl::SetVisible(visible);
   PlacementChanged();
 }
