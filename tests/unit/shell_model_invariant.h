@@ -1,7 +1,8 @@
 // What must hold of the main window's tab list between any two user actions:
 // three lists as long as the three counts, tab i's three objects tagged i,
 // list order the strip's order from left to right, exactly the current tab
-// white, with its close button shown and its page in view, and the current
+// white, with dark-green text, its close button shown and its page in view
+// (every other tab's text grey, or black under the pointer), and the current
 // index in range (-1 with no tabs). Each check returns what is wrong, or
 // nothing.
 #pragma once
@@ -67,8 +68,9 @@ inline Fault ActiveTabFault(TForm1Inspector& shell) {
   return std::nullopt;
 }
 
-// Only the current tab is white, shows its close button and has its page in
-// view at the page area's size; every other page is parked.
+// Only the current tab is white with dark-green text, shows its close button
+// and has its page in view at the page area's size; every other page is
+// parked.
 inline Fault CurrentLookFault(TForm1& form, TForm1Inspector& shell,
                               const std::function<platform::Rect(int)>& pageBounds) {
   const platform::Rect inView{0, 0, form.Panel11->Width(), form.Panel11->Height()};
@@ -77,6 +79,10 @@ inline Fault CurrentLookFault(TForm1& form, TForm1Inspector& shell,
     const bool current = i == shell.ActiveTab();
     if ((shell.Tabs()[i]->Color() == 0xFFFFFF) != current) {
       return "tab " + Str(i) + (current ? " is current but not white" : " is white but not current");
+    }
+    const ui::TColor text = shell.Tabs()[i]->Font().Color;
+    if (current ? text != 0x054000 : text != 0x707070 && text != 0x000000) {
+      return "tab " + Str(i) + " has text colour " + Str(text);
     }
     if (shell.CloseBtns()[i]->Visible() != current) {
       return "close button " + Str(i) + (current ? " hidden on the current tab" : " shown");
