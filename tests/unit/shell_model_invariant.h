@@ -22,9 +22,10 @@ inline std::string Str(long long value) { return std::to_string(value); }
 
 inline Fault CountsFault(TForm1Inspector& shell) {
   const int n = static_cast<int>(shell.Tabs().size());
-  if (shell.CloseBtns().size() != shell.Tabs().size() || shell.Pages().size() != shell.Tabs().size()) {
-    return "lists of " + Str(n) + " tabs, " + Str(shell.CloseBtns().size()) + " close buttons and " +
-           Str(shell.Pages().size()) + " pages";
+  if (shell.CloseBtns().size() != shell.Tabs().size() ||
+      shell.Pages().size() != shell.Tabs().size()) {
+    return "lists of " + Str(n) + " tabs, " + Str(shell.CloseBtns().size()) +
+           " close buttons and " + Str(shell.Pages().size()) + " pages";
   }
   if (shell.TabCount() != n || shell.CloseBtnCount() != n || shell.PageCount() != n) {
     return "counts " + Str(shell.TabCount()) + ", " + Str(shell.CloseBtnCount()) + ", " +
@@ -51,7 +52,8 @@ inline Fault StripOrderFault(TForm1& form, TForm1Inspector& shell) {
   for (int i = 0; i < shell.TabCount(); ++i) {
     const ui::TRzPanel* tab = shell.Tabs()[i];
     if (tab->Parent() != form.Panel4) return "tab " + Str(i) + " is not in the strip";
-    if (shell.CloseBtns()[i]->Parent() != tab) return "close button " + Str(i) + " is not on its tab";
+    if (shell.CloseBtns()[i]->Parent() != tab)
+      return "close button " + Str(i) + " is not on its tab";
     if (tab->Left() != expectedLeft) {
       return "tab " + Str(i) + " at " + Str(tab->Left()) + " instead of " + Str(expectedLeft);
     }
@@ -78,7 +80,8 @@ inline Fault CurrentLookFault(TForm1& form, TForm1Inspector& shell,
   for (int i = 0; i < shell.TabCount(); ++i) {
     const bool current = i == shell.ActiveTab();
     if ((shell.Tabs()[i]->Color() == 0xFFFFFF) != current) {
-      return "tab " + Str(i) + (current ? " is current but not white" : " is white but not current");
+      return "tab " + Str(i) +
+             (current ? " is current but not white" : " is white but not current");
     }
     const ui::TColor text = shell.Tabs()[i]->Font().Color;
     if (current ? text != 0x054000 : text != 0x707070 && text != 0x000000) {

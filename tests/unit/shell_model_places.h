@@ -29,7 +29,8 @@ class Places {
     }
     if (columns.empty()) return std::nullopt;
     const ui::TPoint origin = tab->WindowOrigin();
-    return Point{origin.X + columns[choice % columns.size()], origin.Y + Pick(choice >> 16, tab->Height())};
+    return Point{origin.X + columns[choice % columns.size()],
+                 origin.Y + Pick(choice >> 16, tab->Height())};
   }
 
   // The part of the tab's close button that shows.
@@ -57,7 +58,8 @@ class Places {
       case 1:
         return {16 + Pick(choice >> 16, textEnd - 16), 9 + Pick(choice >> 8, 12)};
       case 2:
-        if (buttonsPanel > textEnd) return {textEnd + Pick(choice >> 16, buttonsPanel - textEnd), y};
+        if (buttonsPanel > textEnd)
+          return {textEnd + Pick(choice >> 16, buttonsPanel - textEnd), y};
         [[fallthrough]];
       default:
         return {buttonsPanel + Pick(choice >> 16, 42), y};

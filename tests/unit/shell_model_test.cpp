@@ -60,7 +60,8 @@ std::vector<Action> Shrink(std::vector<Action> actions) {
     bool shortened = false;
     for (size_t start = 0; start < actions.size() && replays < kMostReplaysWhileShrinking;) {
       std::vector<Action> fewer(actions.begin(), actions.begin() + start);
-      fewer.insert(fewer.end(), actions.begin() + std::min(actions.size(), start + chunk), actions.end());
+      fewer.insert(fewer.end(), actions.begin() + std::min(actions.size(), start + chunk),
+                   actions.end());
       ++replays;
       if (std::optional<Failure> failure = Replay(fewer)) {
         fewer.resize(failure->at + 1);

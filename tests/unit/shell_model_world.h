@@ -216,7 +216,8 @@ class World {
   void Closed(int position) { closedPages_.push_back(reference_.Close(position)); }
 
   void PopUps(int position, int count) {
-    Say(Str(count) + " pop-up(s) from tab " + Str(position) + (nextPageFails_ ? ", the first failing" : ""));
+    Say(Str(count) + " pop-up(s) from tab " + Str(position) +
+        (nextPageFails_ ? ", the first failing" : ""));
     for (int i = 0; i < count; ++i) {
       const size_t made = program_->Platform().Pages().size();
       HeadlessPage* answer = program_->Platform().RaiseNewWindow(PageOfTab(position));
@@ -249,7 +250,8 @@ class World {
 
   Fault Check() {
     NameNewPages();
-    if (Fault fault = TabListFault(Form(), [this](int i) { return PageOfTab(i).Record()->bounds; })) {
+    if (Fault fault =
+            TabListFault(Form(), [this](int i) { return PageOfTab(i).Record()->bounds; })) {
       return fault;
     }
     if (Fault fault = ReferenceFault()) return fault;
@@ -263,17 +265,21 @@ class World {
 
   Fault ReferenceFault() {
     std::vector<size_t> pages;
-    for (ui::TWebBrowser* page : Shell().Pages()) pages.push_back(pageNames_.at(NativeOf(page).Record().get()));
-    if (pages != reference_.Pages()) return "tabs show pages " + Names(pages) + " instead of " + Names(reference_.Pages());
+    for (ui::TWebBrowser* page : Shell().Pages())
+      pages.push_back(pageNames_.at(NativeOf(page).Record().get()));
+    if (pages != reference_.Pages())
+      return "tabs show pages " + Names(pages) + " instead of " + Names(reference_.Pages());
     if (Shell().ActiveTab() != reference_.Current()) {
-      return "tab " + Str(Shell().ActiveTab()) + " is current instead of " + Str(reference_.Current());
+      return "tab " + Str(Shell().ActiveTab()) + " is current instead of " +
+             Str(reference_.Current());
     }
     return std::nullopt;
   }
 
   Fault ClosedPagesFault() {
     for (size_t page : closedPages_) {
-      if (!program_->Platform().Pages()[page]->Destroyed()) return "page " + Str(page) + " was not freed";
+      if (!program_->Platform().Pages()[page]->Destroyed())
+        return "page " + Str(page) + " was not freed";
     }
     closedPages_.clear();
     return std::nullopt;

@@ -45,7 +45,8 @@ class ShellOddAddressTest : public ShellTest, public ::testing::WithParamInterfa
     ASSERT_NE(PopUpFrom(1), nullptr);
     ExpectCurrentTab(2);
     ClickTab(1);
-    Window().Click(TabCorner(1, 120).x + 102 + 8, TabCorner(1, 120).y + layout::kCloseButtonTop + 8);
+    Window().Click(TabCorner(1, 120).x + 102 + 8,
+                   TabCorner(1, 120).y + layout::kCloseButtonTop + 8);
     Platform().RunUntilIdle();
     ASSERT_EQ(Shell().TabCount(), 2);
     ExpectTabListConsistent();
