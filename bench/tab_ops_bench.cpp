@@ -9,8 +9,7 @@
 #include <optional>
 
 #include "app/Unit1.h"
-#include "platform/headless/headless_platform.h"
-#include "ui/application.h"
+#include "support/headless_program.h"
 
 class TForm1Inspector {
  public:
@@ -30,30 +29,12 @@ using Clock = std::chrono::steady_clock;
 
 // The program as it stands after start-up, on the headless platform, with
 // its main window shown and opened up to a number of tabs.
-class ShownProgram {
+class ShownProgram : public test_support::HeadlessProgram<> {
  public:
   explicit ShownProgram(int tabs) {
-    auto headless = std::make_unique<platform::headless::HeadlessPlatform>();
-    platform_ = headless.get();
-    platform::Install(std::move(headless));
-    application_ = std::make_unique<ui::TApplication>();
-    ui::Application->CreateForm(Form1);
-    ui::Application->Run();
-    while (Inspector::TabCount(*Form1) < tabs) Inspector::AddTab(*Form1);
+    Start();
+    while (Inspector::TabCount(Form()) < tabs) Inspector::AddTab(Form());
   }
-  ~ShownProgram() {
-    application_.reset();
-    platform::Install(nullptr);
-  }
-  ShownProgram(const ShownProgram&) = delete;
-  ShownProgram& operator=(const ShownProgram&) = delete;
-
-  TForm1& Form() { return *Form1; }
-  platform::headless::HeadlessPlatform& Platform() { return *platform_; }
-
- private:
-  platform::headless::HeadlessPlatform* platform_;
-  std::unique_ptr<ui::TApplication> application_;
 };
 
 int Tabs(const benchmark::State& state) { return static_cast<int>(state.range(0)); }

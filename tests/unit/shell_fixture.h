@@ -17,6 +17,7 @@
 #include "app/Unit1.h"
 #include "platform/headless/headless_platform.h"
 #include "ui/application.h"
+#include "support/headless_program.h"
 #include "ui/events.h"
 
 // Reads the main window's private fields and opens or closes tabs directly
@@ -131,31 +132,12 @@ inline std::u16string Ascii16(const std::string& text) { return {text.begin(), t
 
 class ShellTest : public ::testing::Test {
  protected:
-  // A 1920 by 1080 screen with a 40-pixel taskbar at the bottom.
-  ShellTest() {
-    auto owned = std::make_unique<ShellPlatform>();
-    platform_ = owned.get();
-    platform::Install(std::move(owned));
-    platform_->SetScreen({1920, 1080});
-    platform_->SetTaskbar(Rect{0, 1040, 1920, 40});
-    application_ = std::make_unique<ui::TApplication>();
-  }
+  void CreateMainForm() { program_.CreateMainForm(); }
+  void RunApplication() { program_.Run(); }
+  void Start() { program_.Start(); }
 
-  ~ShellTest() override {
-    application_.reset();
-    Form1 = nullptr;
-    platform::Install(nullptr);
-  }
-
-  void CreateMainForm() { application_->CreateForm(Form1); }
-  void RunApplication() { application_->Run(); }
-  void Start() {
-    CreateMainForm();
-    RunApplication();
-  }
-
-  ShellPlatform& Platform() { return *platform_; }
-  HeadlessWindow& Window() { return platform_->LastWindow(); }
+  ShellPlatform& Platform() { return program_.Platform(); }
+  HeadlessWindow& Window() { return Platform().LastWindow(); }
   TForm1& Form() { return *Form1; }
   TForm1Inspector Shell() { return TForm1Inspector(*Form1); }
   int W() { return Window().Bounds().width; }
@@ -241,8 +223,8 @@ class ShellTest : public ::testing::Test {
   }
 
  private:
-  ShellPlatform* platform_ = nullptr;
-  std::unique_ptr<ui::TApplication> application_;
+  // A 1920 by 1080 screen with a 40-pixel taskbar at the bottom.
+  test_support::HeadlessProgram<ShellPlatform> program_;
 };
 
 namespace {

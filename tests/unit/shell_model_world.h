@@ -16,8 +16,8 @@
 #include "shell_model_actions.h"
 #include "shell_model_invariant.h"
 #include "shell_model_places.h"
-#include "shell_model_program.h"
 #include "shell_model_reference.h"
+#include "support/headless_program.h"
 
 namespace shell_model {
 
@@ -50,7 +50,8 @@ class World {
   // Pages made by the program are named by the order they were made in.
   void Start() {
     program_.reset();
-    program_ = std::make_unique<Program>();
+    program_ = std::make_unique<test_support::HeadlessProgram<>>();
+    program_->Start();
     reference_ = ReferenceTabs();
     pageNames_.clear();
     NameNewPages();
@@ -291,7 +292,7 @@ class World {
     return text + "]";
   }
 
-  std::unique_ptr<Program> program_;
+  std::unique_ptr<test_support::HeadlessProgram<>> program_;
   ReferenceTabs reference_;
   std::unordered_map<const PageRecord*, size_t> pageNames_;
   size_t errorsExpected_ = 0;

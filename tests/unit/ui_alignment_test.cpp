@@ -16,18 +16,18 @@ using platform::Rect;
 // A tree shaped like the main window's: a 3-pixel frame around a client
 // panel that holds the title bar, a hidden bar and the bevelled page panel.
 struct WindowTree {
-  TForm* form;
-  TPanel* frameTop;
-  TPanel* frameLeft;
-  TPanel* frameBottom;
-  TPanel* frameRight;
-  TPanel* frame;
-  TPanel* title;
-  TPanel* titleButtons;
-  TPanel* hiddenBar;
-  TPanel* client;
-  TPanel* strip;
-  TPanel* area;
+  TForm* form = nullptr;
+  TPanel* frameTop = nullptr;
+  TPanel* frameLeft = nullptr;
+  TPanel* frameBottom = nullptr;
+  TPanel* frameRight = nullptr;
+  TPanel* frame = nullptr;
+  TPanel* title = nullptr;
+  TPanel* titleButtons = nullptr;
+  TPanel* hiddenBar = nullptr;
+  TPanel* client = nullptr;
+  TPanel* strip = nullptr;
+  TPanel* area = nullptr;
 };
 
 TPanel& Aligned(TWinControl& parent, TAlign align, Rect bounds,
