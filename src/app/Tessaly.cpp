@@ -1,5 +1,5 @@
 // The program's entry: the application object and its main window on the
-// desktop's window system and web engine.
+// desktop's window system and web engine. It takes no command-line arguments.
 #include <iostream>
 
 #include "app/Unit1.h"
@@ -11,31 +11,40 @@
 namespace {
 
 // An error that escapes start-up is reported by the runtime itself.
-int ReportStartupError(const std::exception& error) {
+std::string StartupErrorText(const std::exception& error) {
   const auto* known = dynamic_cast<const ui::Exception*>(&error);
-  const std::string text = std::string("Exception ") + (known ? known->ClassName() : "Exception") +
-                           " in module tessaly: " + ui::MessageBoxText(error.what());
-  std::cerr << text << '\n';
-  platform::Current().ShowError(text, "Application Error");
-  return 1;
+  return std::string("Exception ") + (known ? known->ClassName() : "Exception") +
+         " in module tessaly: " + ui::MessageBoxText(error.what());
+}
+
+// Runs the application; returns the exit code.
+int RunApplication() {
+  ui::TApplication application;
+  try {
+    ui::Application->Initialize();
+    ui::Application->SetIcon(MainIcon());
+    ui::Application->CreateForm(Form1);
+    ui::Application->Run();
+    return 0;
+  } catch (const std::exception& error) {
+    const std::string text = StartupErrorText(error);
+    std::cerr << text << '\n';
+    platform::Current().ShowError(text, "Application Error");
+    return 1;
+  }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  platform::Install(platform::gtk::MakePlatform(argc, argv));
-  int exitCode = 0;
-  {
-    ui::TApplication application;
-    try {
-      ui::Application->Initialize();
-      ui::Application->SetIcon(MainIcon());
-      ui::Application->CreateForm(Form1);
-      ui::Application->Run();
-    } catch (const std::exception& error) {
-      exitCode = ReportStartupError(error);
-    }
+int main() {
+  try {
+    platform::Install(platform::gtk::MakePlatform());
+  } catch (const std::exception& error) {
+    // Without a window system there is no box to show the error in.
+    std::cerr << StartupErrorText(error) << '\n';
+    return 1;
   }
+  const int exitCode = RunApplication();
   platform::Install(nullptr);
   return exitCode;
 }

@@ -100,11 +100,12 @@ class Desktop(X11Tools):
         """A loopback server on the home page's port, which the program opens first."""
         return self.serve(pages, folder, self.options.home_port)
 
-    def launch(self, *args, program=None):
-        """Starts the program (Tessaly by default) with a fresh HOME, TMPDIR and runtime folder."""
+    def launch(self, *args, program=None, env_changes=None):
+        """Starts the program (Tessaly by default) with a fresh HOME, TMPDIR and runtime folder,
+        in the desktop's environment with env_changes made to it."""
         program_folder = tempfile.mkdtemp(prefix="program-", dir=self.folder)
         launched = Program(self._processes, [program or self.options.tessaly, *args],
-                           self.env, program_folder)
+                           {**self.env, **(env_changes or {})}, program_folder)
         self._logs.append(launched.log_path)
         return launched
 

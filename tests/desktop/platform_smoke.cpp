@@ -139,7 +139,7 @@ void PageOwner::TitleChanged(const std::u16string& title) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::unique_ptr<platform::Platform> desktop = platform::gtk::MakePlatform(argc, argv);
+  std::unique_ptr<platform::Platform> desktop = platform::gtk::MakePlatform();
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s ADDRESS TITLE\n", argv[0]);
     return 2;

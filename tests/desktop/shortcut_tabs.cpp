@@ -22,7 +22,7 @@ void OpenAsShortcuts(const std::vector<std::string>& addresses) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::Install(platform::gtk::MakePlatform(argc, argv));
+  platform::Install(platform::gtk::MakePlatform());
   {
     ui::TApplication application;
     ui::Application->Initialize();

@@ -19,9 +19,13 @@ FIRST_TAB = Rect(5, 32, 120, 22)
 CORNER = 3  # the rounded corners' reach into the frame
 
 
+NO_SUCH_DISPLAY = ":59999"
+
+
 def test(options):
     starts_above_the_panel(options)
     starts_over_the_whole_screen(options)
+    fails_without_a_display(options)
 
 
 def starts_above_the_panel(options):
@@ -51,8 +55,17 @@ def starts_above_the_panel(options):
 def starts_over_the_whole_screen(options):
     with harness.Desktop(options, *SCREEN) as desktop:
         desktop.serve_home({"/": harness.game_page("home", HOME_COLOR)})
-        window = harness.MainWindow(desktop, desktop.launch())
+        # The program takes no arguments: the window system's own options are not read either.
+        window = harness.MainWindow(desktop, desktop.launch(f"--display={NO_SUCH_DISPLAY}"))
         assert window.rect() == Rect(0, 0, *SCREEN)
+
+
+def fails_without_a_display(options):
+    with harness.Desktop(options, *SCREEN) as desktop:
+        browser = desktop.launch(env_changes={"DISPLAY": NO_SUCH_DISPLAY})
+        assert browser.wait_for_exit() == 1
+        assert ("Exception Exception in module tessaly: cannot open the X display."
+                in browser.output()), browser.output()
 
 
 def check_frame(picture):

@@ -77,10 +77,10 @@ void KeepCachesOffTheDisk() {
 
 }  // namespace
 
-std::unique_ptr<Platform> MakePlatform(int& argc, char**& argv) {
+std::unique_ptr<Platform> MakePlatform() {
   KeepCachesOffTheDisk();
   gdk_set_allowed_backends("x11");
-  if (!gtk_init_check(&argc, &argv)) throw std::runtime_error("cannot open the X display");
+  if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the X display");
   return std::make_unique<DesktopPlatform>();
 }
 

@@ -9,7 +9,8 @@ namespace platform::gtk {
 
 // Starts GTK on X11 (the program places its own windows, which only X11
 // allows; under Wayland it runs through XWayland). Throws
-// std::runtime_error when no X display can be opened.
-std::unique_ptr<Platform> MakePlatform(int& argc, char**& argv);
+// std::runtime_error when no X display can be opened. GTK reads no options
+// from the command line: the display is the one DISPLAY names.
+std::unique_ptr<Platform> MakePlatform();
 
 }  // namespace platform::gtk
