@@ -75,7 +75,8 @@ void TopWindow::SetBounds(const Rect& onScreen) {
   gtk_window_move(GTK_WINDOW(window_), onScreen.x, onScreen.y);
 }
 
-void TopWindow::Show() { gtk_widget_show(window_); }
+// Shown as a window shown normally is: raised and made the active one.
+void TopWindow::Show() { gtk_window_present(GTK_WINDOW(window_)); }
 
 void TopWindow::Hide() { gtk_widget_hide(window_); }
 
