@@ -35,6 +35,11 @@ TPoint Local(const TControl* control, int x, int y) {
 }
 
 // Whether control is root or lies inside it.
+// The windowed control whose window a press at control lands in.
+const TControl* WindowHolding(const TControl* control) {
+  return control->IsWindowed() ? control : control->Parent();
+}
+
 bool Within(const TControl* control, const TControl* root) {
   for (const TControl* c = control; c != nullptr; c = c->Parent()) {
     if (c == root) return true;
@@ -61,7 +66,11 @@ void MouseRouter::Pressed(platform::Button button, int x, int y, int clickCount,
                           unsigned modifiers) {
   TControl* target = TargetAt(x, y);
   const TMouseButton mouseButton = ToMouseButton(button);
-  const bool isDouble = clickCount >= 2 && target->TakesDoubleClicks();
+  // A second quick press makes a double-click only in the window the first
+  // one was in: two quick presses on two tabs select the second one.
+  const TControl* window = WindowHolding(target);
+  const bool isDouble = clickCount >= 2 && window == last_press_window_ && target->TakesDoubleClicks();
+  last_press_window_ = window;
   if (mouseButton == TMouseButton::mbLeft) {
     if (target->IsTabStop()) SetFocus(target);
     capture_ = target;
@@ -167,6 +176,7 @@ void MouseRouter::Forget(const TControl* control) {
   for (TControl** held : {&capture_, &clicked_, &under_, &focused_, &current_}) {
     if (Within(*held, control)) *held = nullptr;
   }
+  if (Within(last_press_window_, control)) last_press_window_ = nullptr;
 }
 
 }  // namespace ui

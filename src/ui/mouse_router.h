@@ -41,6 +41,7 @@ class MouseRouter {
   TControl* under_ = nullptr;
   TControl* focused_ = nullptr;
   TControl* current_ = nullptr;  // the control an event is being delivered to
+  const TControl* last_press_window_ = nullptr;
   int pointer_x_ = 0;
   int pointer_y_ = 0;
   bool pointer_inside_ = false;

@@ -166,6 +166,17 @@ TEST_F(MouseRoutingTest, DoubleClickComesInTheLibrarysOrder) {
   }
 }
 
+TEST_F(MouseRoutingTest, QuickPressesInTwoWindowsAreTwoClicks) {
+  TPanel& beside = AddPanel(form_, {210, 10, 100, 100});
+  log_.Clicks(beside, "beside");
+  window_.Click(205, 50);
+  window_.Press(Button::Left, 212, 50, 2, platform::kLeftHeld);
+  window_.Release(Button::Left, 212, 50);
+  EXPECT_EQ(log_.Take(), (std::vector<std::string>{"panel down left 195,40", "panel up left 195,40",
+                                                   "panel click", "beside down left 2,40",
+                                                   "beside up left 2,40", "beside click"}));
+}
+
 TEST_F(MouseRoutingTest, AClickNeedsPressAndReleaseOnTheSameControl) {
   struct Case {
     const char* name;
