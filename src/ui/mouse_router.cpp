@@ -128,6 +128,9 @@ void MouseRouter::UpdateUnderPointer() {
   if (now == under_) return;
   TControl* old = under_;
   under_ = now;
+  form_.NativeWindow().SetPointerShape(now != nullptr && now->Cursor() == crHandPoint
+                                           ? platform::PointerShape::Hand
+                                           : platform::PointerShape::Arrow);
   if (old != nullptr) old->MouseLeave();
   if (under_ != nullptr && under_ == now) now->MouseEnter();
 }

@@ -100,6 +100,8 @@ class ChildArea {
   virtual void SetVisible(bool visible) = 0;
 };
 
+enum class PointerShape { Arrow, Hand };
+
 class Window {
  public:
   virtual ~Window() = default;
@@ -110,6 +112,8 @@ class Window {
   virtual void SetShape(const Shape* shape) = 0;
   virtual void Invalidate(const Rect& area) = 0;
   virtual void Minimize() = 0;
+  // The pointer's look while it is over the window.
+  virtual void SetPointerShape(PointerShape shape) = 0;
   virtual std::unique_ptr<ChildArea> CreateChildArea() = 0;
 };
 

@@ -1,6 +1,6 @@
 // The shortcut panels of the title bar: hidden in the running program; made
-// visible here, they light up under the pointer and open their address in
-// a new tab.
+// visible here, they light up under the pointer, show the hand pointer, and
+// open their address in a new tab.
 #include <string>
 #include <vector>
 
@@ -42,6 +42,7 @@ class ShellEachShortcutTest : public ShellShortcutTest,
 constexpr Point kOffShortcuts{400, 27};  // on the title bar under its text
 
 TEST_P(ShellEachShortcutTest, LightsUpUnderThePointerAndRestsWhiteOnTheTitleBar) {
+  using platform::PointerShape;
   const ShortcutCase& c = GetParam();
   Start();
   const Point corner = ShowShortcut(c.panel);
@@ -53,9 +54,11 @@ TEST_P(ShellEachShortcutTest, LightsUpUnderThePointerAndRestsWhiteOnTheTitleBar)
     PointAt({corner.x + 60, corner.y + 11});
     EXPECT_EQ(FaceAt(corner), pixel::kYellow);
     EXPECT_EQ(panel->Font().Color, ui::clBlack);
+    EXPECT_EQ(Window().CurrentPointerShape(), PointerShape::Hand);
 
     PointAt(kOffShortcuts);
     EXPECT_EQ(FaceAt(corner), pixel::kFormColour);
+    EXPECT_EQ(Window().CurrentPointerShape(), PointerShape::Arrow);
     EXPECT_EQ(panel->Font().Color, ui::clWhite);
     EXPECT_TRUE(panel->Transparent());
     EXPECT_EQ(panel->Color(), ui::clYellow);

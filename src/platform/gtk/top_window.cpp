@@ -80,6 +80,16 @@ void TopWindow::Show() { gtk_window_present(GTK_WINDOW(window_)); }
 
 void TopWindow::Hide() { gtk_widget_hide(window_); }
 
+void TopWindow::SetPointerShape(PointerShape shape) {
+  GdkWindow* window = gtk_widget_get_window(canvas_);
+  if (window == nullptr) return;  // not realised yet: nothing is under the pointer
+  GdkCursor* cursor = shape == PointerShape::Hand
+                          ? gdk_cursor_new_from_name(gdk_window_get_display(window), "pointer")
+                          : nullptr;
+  gdk_window_set_cursor(window, cursor);
+  if (cursor != nullptr) g_object_unref(cursor);
+}
+
 void TopWindow::SetShape(const Shape* shape) {
   cairo_region_t* region = shape ? RegionOf(*shape) : nullptr;
   gtk_widget_shape_combine_region(window_, region);

@@ -26,6 +26,7 @@ class TopWindow final : public Window {
   void SetShape(const Shape* shape) override;
   void Invalidate(const Rect& area) override;
   void Minimize() override;
+  void SetPointerShape(PointerShape shape) override;
   std::unique_ptr<ChildArea> CreateChildArea() override;
 
  private:

@@ -35,12 +35,14 @@ class HeadlessWindow : public Window {
   void SetShape(const Shape* shape) override;
   void Invalidate(const Rect& area) override;
   void Minimize() override;
+  void SetPointerShape(PointerShape shape) override { pointerShape_ = shape; }
   std::unique_ptr<ChildArea> CreateChildArea() override;
 
   const Rect& Bounds() const { return bounds_; }
   const std::vector<Rect>& BoundsHistory() const { return boundsHistory_; }
   bool Shown() const { return shown_; }
   bool Minimized() const { return minimized_; }
+  PointerShape CurrentPointerShape() const { return pointerShape_; }
   // The shape last set; none when the window is its whole rectangle.
   const std::optional<Shape>& CurrentShape() const { return shape_; }
   const std::vector<Rect>& Invalidations() const { return invalidations_; }
@@ -80,6 +82,7 @@ class HeadlessWindow : public Window {
   std::vector<Rect> boundsHistory_;
   bool shown_ = false;
   bool minimized_ = false;
+  PointerShape pointerShape_ = PointerShape::Arrow;
   std::optional<Shape> shape_;
   std::vector<Rect> invalidations_;
   std::vector<std::shared_ptr<ChildAreaRecord>> childAreas_;
