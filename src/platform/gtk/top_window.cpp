@@ -148,12 +148,12 @@ gboolean TopWindow::OnButtonRelease(GtkWidget*, GdkEventButton* event, gpointer 
   return TRUE;
 }
 
+void TopWindow::PointerAt(double rootX, double rootY, guint state) {
+  Shielded([&] { events_.Moved(WindowX(rootX), WindowY(rootY), ModifiersOf(state)); });
+}
+
 gboolean TopWindow::OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
-  Shielded([&] {
-    TopWindow& window = *Self(self);
-    window.events_.Moved(window.WindowX(event->x_root), window.WindowY(event->y_root),
-                         ModifiersOf(event->state));
-  });
+  Self(self)->PointerAt(event->x_root, event->y_root, event->state);
   return TRUE;
 }
 
@@ -161,11 +161,7 @@ gboolean TopWindow::OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
 // it, may bring no motion: its entry is the move to where it came in.
 gboolean TopWindow::OnEnter(GtkWidget*, GdkEventCrossing* event, gpointer self) {
   if (event->detail == GDK_NOTIFY_INFERIOR) return FALSE;
-  Shielded([&] {
-    TopWindow& window = *Self(self);
-    window.events_.Moved(window.WindowX(event->x_root), window.WindowY(event->y_root),
-                         ModifiersOf(event->state));
-  });
+  Self(self)->PointerAt(event->x_root, event->y_root, event->state);
   return FALSE;
 }
 

@@ -34,6 +34,8 @@ class TopWindow final : public Window {
   void ConnectSignals();
   int WindowX(double rootX) const;
   int WindowY(double rootY) const;
+  // The pointer moved to (rootX, rootY) on the screen, with state's buttons and keys held.
+  void PointerAt(double rootX, double rootY, guint state);
 
   static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer self);
   static gboolean OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
