@@ -34,12 +34,12 @@ TPoint Local(const TControl* control, int x, int y) {
   return {x - origin.X, y - origin.Y};
 }
 
-// Whether control is root or lies inside it.
 // The windowed control whose window a press at control lands in.
 const TControl* WindowHolding(const TControl* control) {
   return control->IsWindowed() ? control : control->Parent();
 }
 
+// Whether control is root or lies inside it.
 bool Within(const TControl* control, const TControl* root) {
   for (const TControl* c = control; c != nullptr; c = c->Parent()) {
     if (c == root) return true;
@@ -69,7 +69,8 @@ void MouseRouter::Pressed(platform::Button button, int x, int y, int clickCount,
   // A second quick press makes a double-click only in the window the first
   // one was in: two quick presses on two tabs select the second one.
   const TControl* window = WindowHolding(target);
-  const bool isDouble = clickCount >= 2 && window == last_press_window_ && target->TakesDoubleClicks();
+  const bool isDouble =
+      clickCount >= 2 && window == last_press_window_ && target->TakesDoubleClicks();
   last_press_window_ = window;
   if (mouseButton == TMouseButton::mbLeft) {
     if (target->IsTabStop()) SetFocus(target);
@@ -171,7 +172,8 @@ void MouseRouter::MoveFocus(bool forward) {
     if (stops[i] == focused_) index = static_cast<int>(i);
   }
   const int count = static_cast<int>(stops.size());
-  const int next = index < 0 ? (forward ? 0 : count - 1) : (index + (forward ? 1 : count - 1)) % count;
+  const int next =
+      index < 0 ? (forward ? 0 : count - 1) : (index + (forward ? 1 : count - 1)) % count;
   SetFocus(stops[next]);
 }
 

@@ -16,8 +16,8 @@
 
 #include "app/Unit1.h"
 #include "platform/headless/headless_platform.h"
-#include "ui/application.h"
 #include "support/headless_program.h"
+#include "ui/application.h"
 #include "ui/events.h"
 
 // Reads the main window's private fields and opens or closes tabs directly

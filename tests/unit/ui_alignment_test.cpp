@@ -64,7 +64,9 @@ struct WindowSize {
   int height;
 };
 
-void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+void PrintTo(const WindowSize& size, std::ostream* out) {
+  *out << size.width << 'x' << size.height;
+}
 
 class WindowTreeGeometry : public AlignmentTest,
                            public ::testing::WithParamInterface<WindowSize> {};
