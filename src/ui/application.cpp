@@ -37,6 +37,7 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::SetIcon(const std::vector<TBitmap>& images) {
   std::vector<cairo_surface_t*> surfaces;
+  surfaces.reserve(images.size());
   for (const TBitmap& image : images) surfaces.push_back(image.Surface());
   platform::Current().SetApplicationIcon(surfaces);
 }
@@ -48,7 +49,7 @@ void TApplication::Post(std::function<void()> call) {
   });
 }
 
-void TApplication::HandleException(std::exception_ptr error) {
+void TApplication::HandleException(const std::exception_ptr& error) {
   platform::Current().ShowError(MessageBoxText(ErrorText(error)), title_);
 }
 
@@ -56,7 +57,7 @@ void TApplication::FormDestroyed(TForm* form) {
   if (main_form_ == form) main_form_ = nullptr;
 }
 
-std::string ErrorText(std::exception_ptr error) {
+std::string ErrorText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {

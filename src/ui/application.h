@@ -43,7 +43,7 @@ class TApplication : public TComponent {
   void Post(std::function<void()> call);
   // The default exception handling: a message box with the error's message,
   // the title as caption, a stop icon and an OK button.
-  void HandleException(std::exception_ptr error);
+  void HandleException(const std::exception_ptr& error);
 
   void FormDestroyed(TForm* form);
 
@@ -56,6 +56,6 @@ class TApplication : public TComponent {
 extern TApplication* Application;
 
 // The text an error shows in a message box.
-std::string ErrorText(std::exception_ptr error);
+std::string ErrorText(const std::exception_ptr& error);
 
 }  // namespace ui

@@ -135,7 +135,7 @@ void AddControlLook(Table& t) {
   });
   t.Add<TControl>("ParentFont",
                   [](TControl& c, const LayoutValue& v, TForm&) { c.SetParentFont(v.AsBool()); });
-  auto font = [](std::function<void(TFont&, const LayoutValue&)> change) {
+  auto font = [](const std::function<void(TFont&, const LayoutValue&)>& change) {
     return [change](TControl& c, const LayoutValue& v, TForm&) {
       TFont f = c.Font();
       change(f, v);

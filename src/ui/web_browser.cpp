@@ -36,8 +36,10 @@ void TWebBrowser::SetSilent(bool silent) {
   if (page_ != nullptr) Engine([&] { page_->SetSilent(silent); });
 }
 
+// The page's own visibility: its place and size stay as they are, so the
+// windowed control's placement is not gone through again.
 void TWebBrowser::SetVisible(bool visible) {
-  TControl::SetVisible(visible);
+  TControl::SetVisible(visible);  // NOLINT(bugprone-parent-virtual-call)
   if (page_ != nullptr) Engine([&] { page_->SetVisible(visible); });
 }
 
