@@ -138,8 +138,8 @@ class ShellTest : public ::testing::Test {
 
   ShellPlatform& Platform() { return program_.Platform(); }
   HeadlessWindow& Window() { return Platform().LastWindow(); }
-  TForm1& Form() { return *Form1; }
-  TForm1Inspector Shell() { return TForm1Inspector(*Form1); }
+  TForm1& Form() { return program_.Form(); }
+  TForm1Inspector Shell() { return TForm1Inspector(Form()); }
   int W() { return Window().Bounds().width; }
   int H() { return Window().Bounds().height; }
   Rect CurrentPageBounds() {
