@@ -16,6 +16,7 @@ from main_window import (BACKGROUND_TAB_COLOR, CURRENT_TAB_COLOR, FULL_TAB_WIDTH
 SCREEN = (1280, 800)
 COLORS = {"home": (200, 220, 160), "a": (90, 120, 200), "b": (200, 120, 90), "late": (120, 200, 90)}
 TICKS = 20  # timer reports that show a page still runs
+SETTLING_TICKS = 2
 
 # The home page opens a, then b once /go-b is answered, then late once /go-late is.
 HOME = harness.game_page("home", COLORS["home"]) + """<script>
@@ -82,15 +83,26 @@ def kill(process):
 
 
 def check_running(server, running, dead):
-    """The running pages report TICKS more times; the dead ones no more."""
-    before = {name: len(harness.reports_from(server, name)) for name in running + dead}
+    """The running pages report TICKS more times; the dead ones no more. Counting starts
+    once every running page has reported twice after the kill: a report that a page
+    sent just before its process died may still be on its way through the engine's
+    network process, and reaches the server a moment later."""
+    wait_for_ticks(server, running, SETTLING_TICKS)
+    gained = wait_for_ticks(server, running, TICKS)
+    for name in dead:
+        assert gained(name) == 0, f"page {name} reports after its web process was killed"
+
+
+def wait_for_ticks(server, running, ticks):
+    """Waits until the running pages report ticks more times; returns a function that
+    tells how many reports a page has made since the call."""
+    before = {name: len(harness.reports_from(server, name)) for name in COLORS}
 
     def gained(name):
         return len(harness.reports_from(server, name)) - before[name]
-    harness.wait_until(lambda: all(gained(name) >= TICKS for name in running),
-                       what=f"{TICKS} ticks of {running}")
-    for name in dead:
-        assert gained(name) == 0, f"page {name} reports after its web process was killed"
+    harness.wait_until(lambda: all(gained(name) >= ticks for name in running),
+                       what=f"{ticks} ticks of {running}")
+    return gained
 
 
 def tab_left(index):
