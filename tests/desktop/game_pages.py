@@ -2,7 +2,10 @@
 its ticks, its animation frames and its size to the server, and which may open
 pop-ups as it loads."""
 
+import collections
 import json
+
+from waiting import wait_until
 
 REPORT_INTERVAL_MS = 100
 
@@ -29,3 +32,17 @@ def reports_from(server, name):
     """The reports of the page called name, in order, their numbers as ints."""
     return [{key: int(value) for key, value in report.items() if key != "page"}
             for report in server.reports() if report.get("page") == name]
+
+
+def reports_since(server):
+    """A function that tells how many reports a page has made since this call."""
+    before = collections.Counter(report.get("page") for report in server.reports())
+    return lambda name: len(reports_from(server, name)) - before[name]
+
+
+def wait_for_ticks(server, names, ticks):
+    """Waits until each page in names has reported ticks more times than at the call;
+    returns reports_since that call."""
+    gained = reports_since(server)
+    wait_until(lambda: all(gained(name) >= ticks for name in names), what=f"{ticks} ticks of {names}")
+    return gained

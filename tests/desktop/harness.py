@@ -23,7 +23,7 @@ import sys
 import tempfile
 import urllib.parse
 
-from game_pages import game_page, reports_from
+from game_pages import game_page, reports_from, reports_since, wait_for_ticks
 from geometry import Rect
 from loopback_server import LoopbackServer, Page, attachment, auth_challenge
 from main_window import MainWindow
@@ -35,7 +35,8 @@ from x11_tools import X11Tools
 from xvfb import start_xvfb
 
 __all__ = ["DOCK_COLOR", "Desktop", "LoopbackServer", "MainWindow", "Page", "Picture", "Program", "Rect",
-           "attachment", "auth_challenge", "game_page", "main", "reports_from", "wait_until"]
+           "attachment", "auth_challenge", "game_page", "main", "reports_from", "reports_since",
+           "wait_for_ticks", "wait_until"]
 
 DOCK_COLOR = (0x30, 0x30, 0x30)
 _LOG_LINES_SHOWN = 40

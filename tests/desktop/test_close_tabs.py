@@ -85,21 +85,13 @@ def inside_bevel(rect):
 def check_stopped(server, closed, running):
     """While the running pages tick WATCHED_TICKS times (or, with none, for as long),
     at most one report of a closed page, already on its way, still arrives."""
-    before = {name: report_count(server, name) for name in closed + running}
-
-    def gained(name):
-        return report_count(server, name) - before[name]
     if running:
-        harness.wait_until(lambda: all(gained(name) >= WATCHED_TICKS for name in running),
-                           what=f"{WATCHED_TICKS} ticks of {running}")
+        gained = harness.wait_for_ticks(server, running, WATCHED_TICKS)
     else:
+        gained = harness.reports_since(server)
         time.sleep(WATCHED_TICKS * REPORT_INTERVAL_MS / 1000)
     for name in closed:
         assert gained(name) <= 1, f"page {name} still reports after its tab closed: {gained(name)} reports"
-
-
-def report_count(server, name):
-    return len(harness.reports_from(server, name))
 
 
 harness.main(test)

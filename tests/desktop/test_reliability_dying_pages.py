@@ -87,22 +87,10 @@ def check_running(server, running, dead):
     once every running page has reported twice after the kill: a report that a page
     sent just before its process died may still be on its way through the engine's
     network process, and reaches the server a moment later."""
-    wait_for_ticks(server, running, SETTLING_TICKS)
-    gained = wait_for_ticks(server, running, TICKS)
+    harness.wait_for_ticks(server, running, SETTLING_TICKS)
+    gained = harness.wait_for_ticks(server, running, TICKS)
     for name in dead:
         assert gained(name) == 0, f"page {name} reports after its web process was killed"
-
-
-def wait_for_ticks(server, running, ticks):
-    """Waits until the running pages report ticks more times; returns a function that
-    tells how many reports a page has made since the call."""
-    before = {name: len(harness.reports_from(server, name)) for name in COLORS}
-
-    def gained(name):
-        return len(harness.reports_from(server, name)) - before[name]
-    harness.wait_until(lambda: all(gained(name) >= ticks for name in running),
-                       what=f"{ticks} ticks of {running}")
-    return gained
 
 
 def tab_left(index):

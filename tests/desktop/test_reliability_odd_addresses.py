@@ -71,9 +71,7 @@ def check_tabs_work(desktop, browser, server, count, route):
         wait_for_tabs(window, tab, tab + 1)
         window.click(*close_button(tab_left(tab)).center)
         wait_for_tabs(window, tab - 1, tab)
-    before = len(harness.reports_from(server, "home"))
-    harness.wait_until(lambda: len(harness.reports_from(server, "home")) >= before + TICKS,
-                       what="the first page running")
+    harness.wait_for_ticks(server, ["home"], TICKS)
     assert desktop.find_windows(pid=browser.pid) == [window.id]
     assert browser.running()
 
