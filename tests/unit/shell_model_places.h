@@ -66,10 +66,16 @@ class Places {
     }
   }
 
-  // A window button whose left edge lies fromRight pixels left of the
-  // window's right edge.
-  Point WindowButton(int fromRight, int width, uint32_t choice) const {
-    return {window_.width - fromRight + Pick(choice, width), 4 + Pick(choice >> 8, 23)};
+  // The part of each window button that shows: the maximise and restore buttons cover
+  // the close button's first column.
+  Point MinimizeButton(uint32_t choice) const {
+    return WindowButton(shell_test::layout::BtnMiniLeft(window_.width), 33, choice);
+  }
+  Point MaximizeOrRestoreButton(uint32_t choice) const {
+    return WindowButton(shell_test::layout::BtnMaxLeft(window_.width), 28, choice);
+  }
+  Point WindowCloseButton(uint32_t choice) const {
+    return WindowButton(shell_test::layout::BtnCloseLeft(window_.width) + 1, 48, choice);
   }
 
   // Up to 100 pixels beyond the window's edges, too.
@@ -80,6 +86,10 @@ class Places {
  private:
   static int Pick(uint32_t choice, int count) {
     return count > 0 ? static_cast<int>(choice % static_cast<uint32_t>(count)) : 0;
+  }
+
+  static Point WindowButton(int left, int width, uint32_t choice) {
+    return {left + Pick(choice, width), shell_test::layout::kButtonTop + Pick(choice >> 8, 23)};
   }
 
   // The tab's width as far as the strip shows it, short of the strip's right

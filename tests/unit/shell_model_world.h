@@ -145,10 +145,10 @@ class World {
         return DoubleClick(Where().TitleBar(a.detail));
       case Kind::ClickMinimize:
         Say("click minimise");
-        return Click(Where().WindowButton(116, 33, a.detail));
+        return Click(Where().MinimizeButton(a.detail));
       case Kind::ClickMaximizeOrRestore:
         Say("click maximise or restore");
-        return Click(Where().WindowButton(83, 28, a.detail));
+        return Click(Where().MaximizeOrRestoreButton(a.detail));
       case Kind::ClickClose:
         return CloseProgram(a.detail);
       case Kind::PopUp:
@@ -242,7 +242,7 @@ class World {
 
   void CloseProgram(uint32_t detail) {
     Say("click close, and start the program again");
-    Click(Where().WindowButton(54, 48, detail));
+    Click(Where().WindowCloseButton(detail));
     if (!program_->Platform().QuitRequested()) throw std::logic_error("the program did not end");
     Start();
   }
